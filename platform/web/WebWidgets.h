@@ -1,0 +1,29 @@
+// The page's elements behind the form and its controls. Only platform/web/ sources include this.
+#pragma once
+
+#include <string>
+
+#include "platform/Form.h"
+
+// A control's element and the geometry the program gave it, in CSS pixels (the form's logical
+// pixels).
+struct TControl::Widget {
+  int handle = 0;  // the page's number for the element
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = true;
+  void Place() const;  // moves, sizes and shows or hides the element
+};
+
+struct TForm::Window {
+  int clientWidth = 0, clientHeight = 0;  // the viewport
+  double ratio = 1.0;                     // device pixels per CSS pixel
+  TPaintBox* clientPaintBox = nullptr;    // a paint box aligned to the client area
+  bool shown = false;
+};
+
+// Erases the paint box's picture, runs the form's OnPaint and shows the result: the window
+// paint of the browser, run at the first showing, after a change of size and by Refresh.
+void RepaintBox(TPaintBox& box, TForm& form);
+
+// The viewport changed size or device pixel ratio: follow it once the form is shown.
+void ViewportChanged(TForm& form);

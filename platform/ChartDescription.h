@@ -52,6 +52,9 @@ struct TChartDescription {
   // view, and in the components view the shares. Empty before the first paint, and its first
   // text is not spoken: it tells of no change.
   std::string Status;
+  // What the edits since the components were last shown changed, shown under the chart and
+  // spoken once when it appears; empty when there is none to show.
+  std::string Note;
   std::vector<TDescribedPart> Parts;
   // The chosen cell, Parts[FocusPart].Cells[FocusCell]; -1 while none is chosen.
   int FocusPart = -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "window/ComponentGroups.h"
 #include "window/ComponentsPicture.h"
 
 namespace {
@@ -61,6 +62,8 @@ std::string ChartSummary(const ObservationTable& table, bool componentsView,
   if (!drawn.Drawn)
     return "Składowych głównych tej tabeli nie da się policzyć, na przykład gdy wszystkie jej "
            "wartości są równe. Zmień wartość na pasku zmiennej.";
-  return SharesSentence(drawn) + ". " + ComponentSentences(PatternOf(table, drawn, 1), 1) + " " +
-         ComponentSentences(PatternOf(table, drawn, 2), 2);
+  std::string text = SharesSentence(drawn) + ".";
+  for (int c = 1; c <= 2; ++c)
+    text += " " + ComponentSentences(PatternOf(table, drawn, c), c) + " " + GroupsSentence(table, drawn, c);
+  return text;
 }

@@ -28,6 +28,6 @@ std::string ShareWords(double percent);
 // "Składowa 1: 59% wariancji, składowa 2: 10% wariancji": the shares as a reader hears them.
 std::string SharesSentence(const DrawnComponents& drawn);
 
-// The whole summary; empty before the first paint.
+// The whole summary, each component's pattern with its groups; empty before the first paint.
 std::string ChartSummary(const ObservationTable& table, bool componentsView,
                          const DrawnComponents& drawn, bool painted);

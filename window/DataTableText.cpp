@@ -1,6 +1,7 @@
 #include "window/DataTableText.h"
 
 #include "window/ChartSummary.h"
+#include "window/ComponentGroups.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ std::string N(int i) { return std::to_string(i); }
 }  // namespace
 
 TDataTable DataTableFor(const ObservationTable& table, bool componentsView, const DrawnComponents& drawn,
-                        bool painted, const std::string& message) {
+                        bool painted, const std::string& message, const std::string& changeNote) {
   TDataTable t;
   t.Title = "Tabela danych";
   t.Message = message;
@@ -36,6 +37,8 @@ TDataTable DataTableFor(const ObservationTable& table, bool componentsView, cons
       t.Cells.push_back(row);
     }
     t.Note = SharesSentence(drawn) + ".";
+    for (int c = 1; c <= 2; ++c) t.Note += " " + GroupsSentence(table, drawn, c);
+    if (!changeNote.empty()) t.Note += " " + changeNote;
   } else {
     t.Note = "Wyniki, ładunki i udziały wariancji nie są pokazane. " +
              ChartSummary(table, componentsView, drawn, painted);

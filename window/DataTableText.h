@@ -1,6 +1,7 @@
 // The observation table in words for the window "Tabela danych": the 20 observations by the 10
 // variables, and in the components view the two score columns, the two rows of loadings and the
-// shares; values worded as the chart words them.
+// shares with each component's groups and what the last edits changed; values worded as the chart
+// words them.
 #pragma once
 
 #include <string>
@@ -10,4 +11,4 @@
 #include "window/ChartMeaning.h"
 
 TDataTable DataTableFor(const ObservationTable& table, bool componentsView, const DrawnComponents& drawn,
-                        bool painted, const std::string& message);
+                        bool painted, const std::string& message, const std::string& changeNote = {});

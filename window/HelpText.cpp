@@ -21,6 +21,13 @@ const Words kHelp[] = {
     {kParagraph, "Waga zmiennej w składowej to jej ładunek: im dalej od zera, tym mocniej zmienna składa "
      "się na składową, a znak mówi, czy rośnie razem z nią, czy maleje. Wynik obserwacji to "
      "jej miejsce na osi składowej."},
+    {kHeading, "Skąd są te dane"},
+    {kParagraph, "Tabelę zrobił generator liczb losowych, tak że obserwacje 1 do 9 i obserwacje 10 do "
+     "20 pochodzą z dwóch grup. Każda zmienna różni się między grupami o inną wielkość i w inną "
+     "stronę: przy jednych zmiennych druga grupa ma wartości większe, przy innych mniejsze. "
+     "Składowa, która oddziela te dwie grupy, pokazuje tę różnicę: wyniki jednej grupy leżą po "
+     "jednej stronie jej osi, drugiej po drugiej, a znak ładunku zmiennej mówi, w którą stronę ta "
+     "zmienna różni grupy."},
     {kHeading, "Jak czytać wykres"},
     {kItem, "Czerwone paski to zmienne 1 do 10, od góry. Żółte kwadraty to wartości 20 obserwacji, "
      "od lewej do prawej: im wyżej kwadrat, tym większa wartość. Środek paska to zero, na "
@@ -61,7 +68,8 @@ const Words kHelp[] = {
 
 }  // namespace
 
-THelpText HelpFor(const std::string& summary) {
+THelpText HelpFor(const std::string& summary, const std::string& separation,
+                  const std::string& changeNote) {
   THelpText help;
   help.Title = "Pomoc";
   help.CloseCaption = "Zamknij";
@@ -72,5 +80,7 @@ THelpText HelpFor(const std::string& summary) {
     else help.Sections.back().Items.push_back(w.text);
   }
   help.Sections.push_back({"Co teraz pokazuje wykres", {summary}, {}});
+  for (const std::string* more : {&separation, &changeNote})
+    if (!more->empty()) help.Sections.back().Paragraphs.push_back(*more);
   return help;
 }

@@ -6,5 +6,7 @@
 
 #include "platform/HelpText.h"
 
-// The help with `summary` (ChartSummary) as its last section.
-THelpText HelpFor(const std::string& summary);
+// The help with what the chart shows now as its last section: `summary` (ChartSummary), then
+// `separation` (SeparationSentence) and `changeNote` (ChangeNote), each left out when empty.
+THelpText HelpFor(const std::string& summary, const std::string& separation = {},
+                  const std::string& changeNote = {});

@@ -4,8 +4,9 @@
 
 #include "analysis/Components.h"
 #include "analysis/SyntheticData.h"
-#include "window/ComponentsPicture.h"
 #include "window/ChartSummary.h"
+#include "window/ComponentGroups.h"
+#include "window/ComponentsPicture.h"
 #include "window/DataTableText.h"
 #include "window/DrawSeries.h"
 #include "window/HelpText.h"
@@ -128,7 +129,28 @@ void TF_PCA::PaintSteps(TCanvas& canvas, int32_t width, int32_t height) {
   DrawLoadings(canvas, layout, loadings, V);
   DrawShares(canvas, layout, loadings, P);
   Drawn = {true, P, V};
+  NoteComponentsShown();
 }
+
+// After an edit, undo or redo the components view shown next is compared with the one before.
+void TF_PCA::Edited() {
+  EditedSinceShown = true;
+  Note.clear();
+}
+
+// The components view is on the screen: what changed since it was last shown is worded once;
+// repaints of the same table keep the note.
+void TF_PCA::NoteComponentsShown() {
+  if (ComponentsShown && !EditedSinceShown) return;
+  const ShownComponents now{Table, Drawn};
+  if (ComponentsShown) Note = ChangeNote(LastShown, now);
+  LastShown = now;
+  ComponentsShown = true;
+  EditedSinceShown = false;
+}
+
+// The note while the components view shows it.
+std::string TF_PCA::ShownNote() const { return !Kl_A->Visible() && Drawn.Drawn ? Note : std::string(); }
 
 void TF_PCA::ApplyPendingEdit(const ChartLayout& layout) {
   if (PressX < 0 || !PressReleased) return;  // no press, or its release is still to come
@@ -136,6 +158,7 @@ void TF_PCA::ApplyPendingEdit(const ChartLayout& layout) {
     double& cell = Table[edit->Observation][edit->Variable];
     History.Record({edit->Observation, edit->Variable, cell, edit->Value, PressFromComponents});
     cell = edit->Value;
+    Edited();
   }
   PressX = -1;
   PressReleased = false;
@@ -230,6 +253,8 @@ TChartDescription TF_PCA::Opis(TObject*) {
   TChartDescription d = DescribeChart(ChartLayout::For(Ramka->Width(), Ramka->Height()),
                                       Ramka->Width(), Table, !Kl_A->Visible(), Drawn, Chosen, Painted);
   if (!LastChange.empty() && !d.Status.empty()) d.Status = LastChange + ". " + d.Status;
+  d.Note = ShownNote();
+  if (!d.Note.empty()) d.Description += " " + d.Note;
   return d;
 }
 
@@ -250,6 +275,7 @@ void TF_PCA::Ponow(TObject*) {
 // the whole picture anew.
 void TF_PCA::ShowEdit(const UndoableEdit& edit, double value, bool componentsView, const char* done) {
   Table[edit.Observation][edit.Variable] = value;
+  Edited();
   Chosen = {edit.Variable, edit.Observation};
   LastChange = std::string(done) + ": " + CellName(edit.Variable, edit.Observation, value);
   Kl_A->SetVisible(!componentsView);
@@ -259,14 +285,16 @@ void TF_PCA::ShowEdit(const UndoableEdit& edit, double value, bool componentsVie
 
 // Opens the help, with what the chart shows now.
 void TF_PCA::Pomoc(TObject*) {
-  ShowHelp(HelpFor(ChartSummary(Table, !Kl_A->Visible(), Drawn, Painted)));
+  const bool components = !Kl_A->Visible() && Drawn.Drawn && Painted;
+  ShowHelp(HelpFor(ChartSummary(Table, !Kl_A->Visible(), Drawn, Painted),
+                   components ? SeparationSentence(Table) : std::string(), ShownNote()));
 }
 
 // T, or the help's button: the table, at the chosen cell.
 void TF_PCA::Tabela(TObject*) { ShowTable({Chosen.Observation - 1, Chosen.Variable - 1, false}); }
 
 TDataTable TF_PCA::OpisTabeli(TObject*) {
-  return DataTableFor(Table, !Kl_A->Visible(), Drawn, Painted, TableMessage);
+  return DataTableFor(Table, !Kl_A->Visible(), Drawn, Painted, TableMessage, ShownNote());
 }
 
 // A value typed in the table: an edit like the mouse's, shown in the data view; a refused one
@@ -280,6 +308,7 @@ void TF_PCA::Wpis(TObject*, int Row, int Column, const std::string& Text) {
   double& cell = Table[observation][variable];
   History.Record({observation, variable, cell, *typed.Value, !Kl_A->Visible()});
   cell = *typed.Value;
+  Edited();
   Chosen = {variable, observation};
   LastChange = "Wpisano: " + CellName(variable, observation, cell);
   Kl_A->SetVisible(true);

@@ -7,6 +7,7 @@
 #include "analysis/ObservationTable.h"
 #include "platform/Form.h"
 #include "window/ChartLayout.h"
+#include "window/ChangeNote.h"
 #include "window/ChartMeaning.h"
 #include "window/EditHistory.h"
 
@@ -51,6 +52,14 @@ class TF_PCA : public TForm {
   // Why the last value typed in the table was refused; empty once one is taken.
   std::string TableMessage{};
 
+  // The components view as last shown, for telling what the edits since then changed. The note
+  // is worded when the components view comes back after an edit, undo or redo, and kept until the
+  // next one.
+  ShownComponents LastShown{};
+  bool ComponentsShown{};
+  bool EditedSinceShown{};
+  std::string Note{};
+
   // Handlers, as wired by the form description.
   void Resize(TObject* Sender);
   void Rysuj(TObject* Sender);
@@ -78,6 +87,9 @@ class TF_PCA : public TForm {
   void KeyEdit(int32_t pixels);
   bool PressPending() const;
   void ShowEdit(const UndoableEdit& edit, double value, bool componentsView, const char* done);
+  void Edited();
+  void NoteComponentsShown();
+  std::string ShownNote() const;
 };
 
 extern TF_PCA* F_PCA;

@@ -120,18 +120,20 @@ class ChartAccessible final : public QAccessibleWidget {
     return Box() && Box()->hasFocus() ? Cell(d_.FocusPart, d_.FocusCell) : nullptr;
   }
 
-  // What the notifications tell: the chosen point (while the chart has the focus), the status.
-  enum Notice { kPoint, kStatus };
+  // What the notifications tell: the chosen point (while the chart has the focus), the status,
+  // what the last edits changed.
+  enum Notice { kPoint, kStatus, kNote };
   std::string NoticeText(Notice n) const {
     if (n == kStatus) return d_.Status;
+    if (n == kNote) return d_.Note;
     const TDescribedCell* chosen = ChosenCell(d_);
     return chosen && Box() && Box()->hasFocus() ? chosen->Name : std::string();
   }
   // Children of the window after its widgets: the point's notification where it is needed, then
-  // the status.
+  // the status and the note.
   std::vector<QAccessibleInterface*> Notices() const {
-    if (kNameChangesAreSpoken) return {Notification(kStatus)};
-    return {Notification(kPoint), Notification(kStatus)};
+    if (kNameChangesAreSpoken) return {Notification(kStatus), Notification(kNote)};
+    return {Notification(kPoint), Notification(kStatus), Notification(kNote)};
   }
   QAccessibleInterface* Notification(Notice n) const;
 
@@ -356,7 +358,8 @@ void ChartAccessible::Refresh() {
 
   // A notification that tells something new is renamed, then shown again for a reader to speak.
   // A reader that keeps names (Orca 48) speaks the name it last heard of, so the new one must be
-  // told. The chosen point's new value comes first, the state of the window last.
+  // told. The chosen point's new value comes first, then what the edits changed, once, as it
+  // appears, and the state of the window last.
   const auto tell = [this](Notice n) {
     Send(Notification(n), QAccessible::NameChanged);
     Send(Notification(n), QAccessible::ObjectShow);
@@ -366,6 +369,7 @@ void ChartAccessible::Refresh() {
   if (!kNameChangesAreSpoken && Box()->hasFocus() && chosenWas && chosenNow &&
       was.FocusPart == d_.FocusPart && was.FocusCell == d_.FocusCell && chosenWas->Name != chosenNow->Name)
     tell(kPoint);
+  if (!d_.Note.empty() && was.Note != d_.Note) tell(kNote);
   if (!was.Status.empty() && was.Status != d_.Status) tell(kStatus);
 
   const bool focused = Box()->hasFocus();

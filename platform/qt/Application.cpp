@@ -59,6 +59,7 @@ void TApplication::Dispatch(const std::function<void()>& handler, ReportTiming t
     auto* widget = static_cast<PaintBoxWidget*>(box->widget().qt.data());
     ChartMayHaveChanged(widget);
     if (widget) widget->FollowChosenCell();
+    if (widget) widget->FollowNote();
   }
   DataTablesMayHaveChanged();
   if (!failure) return;

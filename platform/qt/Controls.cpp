@@ -98,6 +98,13 @@ void PaintBoxWidget::FollowChosenCell() {
   valueTag_->raise();
 }
 
+void PaintBoxWidget::FollowNote() {
+  auto* window = dynamic_cast<FormWindow*>(parentWidget());
+  if (!window || window->clientPaintBox != &box_) return;
+  TChartDescription d;
+  if (ReadDescription(box_, d)) window->ShowNote(d.Note);
+}
+
 // A point under the resting pointer tells its name and value, as long as the pointer stays on it.
 bool PaintBoxWidget::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);

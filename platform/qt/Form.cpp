@@ -1,14 +1,64 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/qt/FixedPalette.h"
 #include "platform/qt/ImageCanvasImpl.h"
 #include "platform/qt/QtWidgets.h"
 
-FormWindow::FormWindow(TForm& form) : QWidget(nullptr), form_(form) {
+FormWindow::FormWindow(TForm& form) : QWidget(nullptr), form_(form), note_(new QLabel(this)) {
   setPalette(FixedPalette());  // the controls inherit it
+  note_->setObjectName("ChangeNote");
+  note_->setWordWrap(true);
+  note_->setMargin(6);
+  note_->setFrameShape(QFrame::Box);
+  note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  note_->setTextFormat(Qt::PlainText);
+  note_->setFont(ToQFont({"Arial", -13}));
+  note_->setAutoFillBackground(true);
+  QPalette paper = note_->palette();
+  paper.setColor(QPalette::Window, paper.color(QPalette::Base));
+  paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
+  note_->setPalette(paper);
+  note_->hide();
+}
+
+// At most half the window, so that a note on a small screen leaves the chart room.
+int FormWindow::NoteHeight() const {
+  return note_->isHidden() ? 0 : std::min(note_->heightForWidth(width()), height() / 2);
+}
+
+void FormWindow::LayOut() {
+  const int note = NoteHeight();
+  note_->setGeometry(0, height() - note, width(), note);
+  if (clientPaintBox) clientPaintBox->SetBounds(0, 0, width(), height() - note);
+}
+
+// The note lies under the chart, never over it. A window the user has maximised or made full
+// screen keeps its size, and the chart gives the note its room.
+void FormWindow::ShowNote(const std::string& text) {
+  const QString now = QString::fromStdString(text);
+  if (now == note_->text() && note_->isHidden() == now.isEmpty()) return;
+  const int box = height() - NoteHeight();
+  note_->setText(now);
+  note_->setVisible(!now.isEmpty());
+  const int note = now.isEmpty() ? 0 : note_->heightForWidth(width());
+  const int wanted = box + note;
+  if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && wanted != height()) {
+    resize(width(), wanted);
+    if (height() != wanted) {
+      // A window manager sizes the window later: the chart keeps its size until it has, and a
+      // window manager that keeps the old size leaves the note the room LayOut gives it.
+      note_->setGeometry(0, box, width(), note);
+      QTimer::singleShot(250, this, [this] { LayOut(); });
+      return;
+    }
+  }
+  LayOut();
 }
 
 // The window's own keys, whichever control has the focus: the controls pass these on to their
@@ -78,7 +128,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (clientPaintBox) clientPaintBox->SetBounds(0, 0, width(), height());
+  LayOut();
   form_.DoResize();
 }
 
@@ -122,7 +172,7 @@ void TForm::SetColor(TColor color) {
 void TForm::SetFont(const TControlFont& font) { window_->qt->setFont(ToQFont(font)); }
 
 int32_t TForm::ClientWidth() const { return window_->qt->width(); }
-int32_t TForm::ClientHeight() const { return window_->qt->height(); }
+int32_t TForm::ClientHeight() const { return window_->qt->height() - window_->qt->NoteHeight(); }
 void TForm::SetClientSize(int32_t width, int32_t height) { window_->qt->SetClientSize(width, height); }
 void TForm::Show() { window_->qt->show(); }
 void TForm::Close() { window_->qt->close(); }

@@ -34,6 +34,10 @@ class FormWindow final : public QWidget {
   void SetDesignedOuterSize(int width, int height);
   void SetClientSize(int width, int height);
   TPaintBox* clientPaintBox = nullptr;  // a paint box aligned to the client area
+  // Shows `text` under the aligned paint box, or hides it when empty. The window grows or
+  // shrinks by the note's height where it can, so that the paint box keeps its size.
+  void ShowNote(const std::string& text);
+  int NoteHeight() const;  // 0 while no note is shown
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,7 +48,9 @@ class FormWindow final : public QWidget {
 
  private:
   void FitOuterSize();
+  void LayOut();
   TForm& form_;
+  QLabel* note_;
   QSize designedOuter_;
   bool outerSizePending_ = false;
 };
@@ -66,6 +72,8 @@ class PaintBoxWidget final : public QWidget {
   void Key(TKey key, TShiftState shift);
   // Shows the chosen point's name and value beside it while the chart has the focus.
   void FollowChosenCell();
+  // Shows the chart's note under it, in its window.
+  void FollowNote();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -209,6 +209,16 @@ check("a screen reader heard the view change",
       ("object:property-change:accessible-name", "Wykres składowych głównych") in heard
       and any(kind.startswith("object:children-changed:add") for kind, _ in heard), heard[-8:])
 
+# What the two edits changed: a label under the chart, and the description's last words.
+note = find(window, lambda n: n.getRole() == pyatspi.ROLE_LABEL
+            and n.name.startswith("Od ostatnio pokazanych składowych zmienione wartości: zmienna 3, obserwacja 5 z 0,12 na "))
+check("the note on the edits is shown in the window, and ends the chart's description",
+      note is not None and note.getState().contains(pyatspi.STATE_SHOWING)
+      and chart.description.endswith(" " + note.name), note.name if note else chart.description)
+check("the description tells each component's groups",
+      "Na składowej 1 wyniki ujemne: obserwacje " in chart.description
+      and ". Ładunki dodatnie: zmienne " in chart.description, chart.description)
+
 # The hint tells where the help is; F1 opens it as a dialog of its own, whose text a reader reads
 # like any text; Escape closes it.
 hint = find(window, lambda n: n.name == " Klikaj na zmiennych")

@@ -114,6 +114,13 @@ check("Alt+O: the components view is announced with both shares, last",
       alt_o, bool(alt_o) and "Wykres składowych głównych" in " ".join(alt_o[-2:])
       and re.search(r"Składowa 1: \d+% wariancji, składowa 2: \d+% wariancji\.?$", alt_o[-1]) is not None)
 
+# The note on what the edits changed, spoken once as it appears: the one edited value, from
+# before Page Up to after Shift+Down.
+notes = [p for p in alt_o if "Od ostatnio pokazanych składowych zmieniona wartość: zmienna 3, obserwacja 5 z 0,12 na " in p]
+check("Alt+O: what the edits changed, spoken once, the edited value from 0,12 to its new value",
+      alt_o, len(notes) == 1 and len(lowered) == 1
+      and f"z 0,12 na {lowered[0]:.2f}".replace(".", ",") in notes[0])
+
 # Orca's own word for its mode ("Browse mode") may come first.
 help_heard = [p for p in help_early + (after(help_key, "escape") or []) if p not in ("Browse mode", "Focus mode")]
 check("the help key: the help by its title, then its first sentence",

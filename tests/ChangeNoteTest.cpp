@@ -112,12 +112,11 @@ TEST(ChangeNote, ObservationTwentyCrossesComponentOneAndManyCellsAreCounted) {
 class NoteInWindow : public WindowFixture {
  protected:
   QLabel* NoteLabel() { return form->window().qt->findChild<QLabel*>("ChangeNote"); }
-  std::string Shown() { return NoteLabel()->isVisible() ? NoteLabel()->text().toStdString() : ""; }
+  std::string Shown() { return NoteLabel() && NoteLabel()->isVisible() ? NoteLabel()->text().toStdString() : ""; }
 };
 
 TEST_F(NoteInWindow, ShownUnderTheChartUntilTheNextEdit) {
   ShowAt();
-  ASSERT_NE(NoteLabel(), nullptr);
   EXPECT_EQ(Shown(), "");
   const QSize box = Box()->size();
   Edit(20, 70, 40);  // variable 2, observation 1, from the components view
@@ -125,6 +124,7 @@ TEST_F(NoteInWindow, ShownUnderTheChartUntilTheNextEdit) {
   Settle();
   const TChartDescription d = form->Opis(nullptr);
   ASSERT_FALSE(d.Note.empty());
+  ASSERT_NE(NoteLabel(), nullptr);
   EXPECT_EQ(Shown(), d.Note);
   EXPECT_TRUE(Has(d.Note, "zmienna 2, obserwacja 1 z ")) << d.Note;
   EXPECT_EQ(d.Description.substr(d.Description.size() - d.Note.size()), d.Note);

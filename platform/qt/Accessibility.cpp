@@ -129,11 +129,11 @@ class ChartAccessible final : public QAccessibleWidget {
     const TDescribedCell* chosen = ChosenCell(d_);
     return chosen && Box() && Box()->hasFocus() ? chosen->Name : std::string();
   }
-  // Children of the window after its widgets: the point's notification where it is needed, then
-  // the status and the note.
+  // Children of the window after its widgets: the point's notification where it is needed, the
+  // note, then the status.
   std::vector<QAccessibleInterface*> Notices() const {
-    if (kNameChangesAreSpoken) return {Notification(kStatus), Notification(kNote)};
-    return {Notification(kPoint), Notification(kStatus), Notification(kNote)};
+    if (kNameChangesAreSpoken) return {Notification(kNote), Notification(kStatus)};
+    return {Notification(kPoint), Notification(kNote), Notification(kStatus)};
   }
   QAccessibleInterface* Notification(Notice n) const;
 

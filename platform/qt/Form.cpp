@@ -10,8 +10,13 @@
 #include "platform/qt/ImageCanvasImpl.h"
 #include "platform/qt/QtWidgets.h"
 
-FormWindow::FormWindow(TForm& form) : QWidget(nullptr), form_(form), note_(new QLabel(this)) {
+FormWindow::FormWindow(TForm& form) : QWidget(nullptr), form_(form) {
   setPalette(FixedPalette());  // the controls inherit it
+}
+
+// The note is made when it is first shown: after the controls, in the window's order too.
+void FormWindow::MakeNote() {
+  note_ = new QLabel(this);
   note_->setObjectName("ChangeNote");
   note_->setWordWrap(true);
   note_->setMargin(6);
@@ -29,12 +34,12 @@ FormWindow::FormWindow(TForm& form) : QWidget(nullptr), form_(form), note_(new Q
 
 // At most half the window, so that a note on a small screen leaves the chart room.
 int FormWindow::NoteHeight() const {
-  return note_->isHidden() ? 0 : std::min(note_->heightForWidth(width()), height() / 2);
+  return !note_ || note_->isHidden() ? 0 : std::min(note_->heightForWidth(width()), height() / 2);
 }
 
 void FormWindow::LayOut() {
   const int note = NoteHeight();
-  note_->setGeometry(0, height() - note, width(), note);
+  if (note_) note_->setGeometry(0, height() - note, width(), note);
   if (clientPaintBox) clientPaintBox->SetBounds(0, 0, width(), height() - note);
 }
 
@@ -42,6 +47,8 @@ void FormWindow::LayOut() {
 // screen keeps its size, and the chart gives the note its room.
 void FormWindow::ShowNote(const std::string& text) {
   const QString now = QString::fromStdString(text);
+  if (!note_ && now.isEmpty()) return;
+  if (!note_) MakeNote();
   if (now == note_->text() && note_->isHidden() == now.isEmpty()) return;
   const int box = height() - NoteHeight();
   note_->setText(now);

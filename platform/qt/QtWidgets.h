@@ -49,8 +49,9 @@ class FormWindow final : public QWidget {
  private:
   void FitOuterSize();
   void LayOut();
+  void MakeNote();
   TForm& form_;
-  QLabel* note_;
+  QLabel* note_ = nullptr;
   QSize designedOuter_;
   bool outerSizePending_ = false;
 };

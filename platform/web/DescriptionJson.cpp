@@ -22,6 +22,7 @@ std::string DescriptionJson(const TChartDescription& d) {
   j.Field("name", d.Name);
   j.Field("description", d.Description);
   j.Field("status", d.Status);
+  j.Field("note", d.Note);
   j.Field("focusPart", d.FocusPart);
   j.Field("focusCell", d.FocusCell);
   j.Field("focusBox", d.FocusBox);

@@ -81,6 +81,11 @@ var PcaAccess = {
     this.rove(c);
     if (focused && c.chosen && document.activeElement !== c.chosen) c.chosen.focus({preventScroll: true});
     this.placeRing(c);
+    // The note is a live region of its own, told before the status: the view stays the last word.
+    var band = 0;
+    for (var k = 0; k < d.parts.length; ++k)
+      band = Math.max(band, d.parts[k].box[3] + 2, d.parts[k].box[1] + d.parts[k].drawnPixels * 1.25);
+    PcaPage.showNote(d.note || '', Math.ceil(band));
     // The live region speaks each change of the status; its first text tells of no change.
     var status = document.getElementById('chart-status');
     if (status && was.status && d.status !== was.status) status.textContent = d.status;

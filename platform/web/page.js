@@ -179,6 +179,22 @@ var PcaPage = {
 
   viewportWidth: function () { return window.innerWidth; },
   viewportHeight: function () { return window.innerHeight; },
+  // The note lies in the picture's empty band under its lowest part, `top` pixels down, where it
+  // hides nothing; pointed at or focused it opens upwards to its whole text, over the picture
+  // as the value tag does, until the pointer or the focus leaves it.
+  showNote: function (text, top) {
+    var note = document.getElementById('pca-note');
+    if (!note) return;
+    note.style.setProperty('--band', Math.max(22, window.innerHeight - top) + 'px');
+    // After the chart in the keyboard's order, whose elements go last in main; moved at the
+    // first description, long before it has anything to say.
+    var region = note.parentNode;
+    if (region.nextElementSibling) this.main().appendChild(region);
+    if (note.textContent === text) return;
+    note.textContent = text;
+    note.hidden = !text;
+    note.tabIndex = text ? 0 : -1;
+  },
   form: 0,  // the main form, for measuring its paint (figures.js)
   listenToViewport: function (form) {
     this.form = form;

@@ -111,7 +111,17 @@ async function firstPictureAndEdit(browser, url, ratio) {
   await p.page.mouse.click(104, l.buttonY);
   const s3 = await d.screen(p);
   await expect('the button brought the components back' + tag, s3, l.axis * r, 10 * r, '808080');
-  await expect('the button is hidden again' + tag, s3, 30 * r, l.buttonY * r, face);
+  // Two rows into where the button was: above the note on what the edit changed, which lies in
+  // the band under the score strips, from the row under strip 12 down.
+  await expect('the button is hidden again' + tag, s3, 30 * r, (l.buttonY - 14) * r, face);
+  const note = await p.page.evaluate(() => {
+    const n = document.getElementById('pca-note'), b = n.getBoundingClientRect();
+    return { hidden: n.hidden, top: b.top, bottom: b.bottom, text: n.textContent };
+  });
+  check('the note on the edit lies under the score strips, to the page\'s bottom' + tag,
+        !note.hidden && note.top >= 12 * l.row + 20 && note.bottom === height &&
+        note.text.startsWith('Od ostatnio pokazanych składowych zmieniona wartość: zmienna 3, obserwacja 5 z 0,12 na '),
+        JSON.stringify(note));
   await expect('the edited point stays' + tag, s3, (x5 - l.m) * r, markY * r, 'FF0000');
   const after = await d.pictureBytes(p);
   check('the scores were recomputed' + tag,
@@ -281,7 +291,8 @@ const kStormKeys = ['Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'A
                     'Shift+ArrowUp', 'Shift+ArrowDown'];
 
 // The chart's elements as a reader and a finger find them: roles, names, values, boxes, the
-// status. Which cell is chosen is left out: a fresh page has chosen none.
+// status. Which cell is chosen is left out: a fresh page has chosen none; so is the note on the
+// last edits, which tells each page's own history.
 function readerView(page) {
   return page.evaluate(() => {
     const chart = document.getElementById('Ramka-chart');
@@ -289,7 +300,9 @@ function readerView(page) {
                        e.getAttribute('aria-valuenow'), e.getAttribute('aria-valuemin'), e.getAttribute('aria-valuemax'),
                        e.style.left, e.style.top, e.style.width, e.style.height,
                        e.children.length ? [...e.children].map(walk) : e.textContent];
-    return JSON.stringify([walk(chart), document.getElementById(chart.getAttribute('aria-describedby')).textContent,
+    const about = document.getElementById(chart.getAttribute('aria-describedby')).textContent;
+    const note = document.getElementById('pca-note').textContent;
+    return JSON.stringify([walk(chart), note && about.endsWith(' ' + note) ? about.slice(0, -note.length - 1) : about,
                            document.getElementById('chart-status').textContent]);
   });
 }

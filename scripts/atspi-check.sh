@@ -2,11 +2,13 @@
 # The real program on a virtual display with the accessibility bus, read through AT-SPI as a
 # screen reader reads it (scripts/atspi-read.py): the tree at start, after a key edit, after a
 # mouse edit and after the button pressed through its accessible action. Trees go to OUTDIR.
-# Usage: scripts/atspi-check.sh [BINARY] [OUTDIR]
+# Usage: scripts/atspi-check.sh [BINARY] [OUTDIR] [READER]  (READER: another script to run the same
+# way, such as scripts/note-words.py)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="$(realpath "${1:-build/test/pca}")"
 outdir="$(realpath -m "${2:-build/atspi}")"
+reader="${3:-scripts/atspi-read.py}"
 source scripts/xvfb-lib.sh
 mkdir -p "$outdir"
 
@@ -23,5 +25,5 @@ start_display
 dbus-run-session -- bash -c '
   source scripts/xvfb-lib.sh
   start_program "$1"
-  /usr/bin/python3 scripts/atspi-read.py "$2" "$WINDOW"
-' atspi "$binary" "$outdir"
+  /usr/bin/python3 "$3" "$2" "$WINDOW"
+' atspi "$binary" "$outdir" "$reader"

@@ -11,6 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import children, find, find_app
+
 outdir = sys.argv[1]
 failures = []
 heard = []  # (event type, source name), since the last step
@@ -51,29 +53,6 @@ def renamed(prefix):
     """Whether a reader has heard an object renamed to a name starting with prefix."""
     return lambda: any(kind == "object:property-change:accessible-name" and name.startswith(prefix)
                        for kind, name in heard)
-
-
-def find_app():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == "pca":
-                return app
-        time.sleep(0.1)
-    sys.exit("FAILED: pca is not on the accessibility bus")
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def find(node, predicate):
-    if predicate(node):
-        return node
-    for child in children(node):
-        found = find(child, predicate)
-        if found is not None:
-            return found
-    return None
 
 
 def describe(node):

@@ -180,16 +180,21 @@ var PcaPage = {
   viewportWidth: function () { return window.innerWidth; },
   viewportHeight: function () { return window.innerHeight; },
   // The note lies in the picture's empty band under its lowest part, `top` pixels down, where it
-  // hides nothing; pointed at or focused it opens upwards to its whole text, over the picture
-  // as the value tag does, until the pointer or the focus leaves it.
+  // hides nothing: as many of its lines as the band holds, the last ending in "…" when there are
+  // more. Clicked, tapped or focused it opens upwards to its whole text, over the picture as the
+  // value tag does, until the focus leaves it or a press lands anywhere else (the chart keeps
+  // the focus where it was: it takes none).
   showNote: function (text, top) {
     var note = document.getElementById('pca-note');
     if (!note) return;
-    note.style.setProperty('--band', Math.max(22, window.innerHeight - top) + 'px');
+    note.style.setProperty('--lines', Math.max(1, Math.floor((window.innerHeight - top - 5) / 16)));
     // After the chart in the keyboard's order, whose elements go last in main; moved at the
     // first description, long before it has anything to say.
     var region = note.parentNode;
-    if (region.nextElementSibling) this.main().appendChild(region);
+    if (region.nextElementSibling) {
+      this.main().appendChild(region);
+      document.addEventListener('pointerdown', function (e) { if (!note.contains(e.target)) note.blur(); }, true);
+    }
     if (note.textContent === text) return;
     note.textContent = text;
     note.hidden = !text;

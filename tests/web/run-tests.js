@@ -111,9 +111,9 @@ async function firstPictureAndEdit(browser, url, ratio) {
   await p.page.mouse.click(104, l.buttonY);
   const s3 = await d.screen(p);
   await expect('the button brought the components back' + tag, s3, l.axis * r, 10 * r, '808080');
-  // Two rows into where the button was: above the note on what the edit changed, which lies in
-  // the band under the score strips, from the row under strip 12 down.
-  await expect('the button is hidden again' + tag, s3, 30 * r, (l.buttonY - 14) * r, face);
+  // Where the button was, between the bottom of strip 12 (463) and the note on what the edit
+  // changed, whose one line ends the band under it.
+  await expect('the button is hidden again' + tag, s3, 30 * r, (l.buttonY - 4) * r, face);
   const note = await p.page.evaluate(() => {
     const n = document.getElementById('pca-note'), b = n.getBoundingClientRect();
     return { hidden: n.hidden, top: b.top, bottom: b.bottom, text: n.textContent };

@@ -7,9 +7,10 @@ import pyatspi
 
 
 def find_app():
+    """pca's Qt tree; under Qt's GTK theme GTK registers an empty one of the same name too."""
     for _ in range(100):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name.lower() == "pca":
+            if app is not None and app.name.lower() == "pca" and app.childCount > 0:
                 return app
         time.sleep(0.1)
     sys.exit("FAILED: pca is not on the accessibility bus")

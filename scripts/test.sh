@@ -33,6 +33,9 @@ scripts/e2e.sh build/test/pca build/e2e
 # The same program read through AT-SPI, as a screen reader reads it, and driven by keys.
 scripts/atspi-check.sh build/test/pca build/atspi
 
+# The help in the desktop's own font and size, as GTK's settings give them through Qt's GTK theme.
+scripts/desktop-font-check.sh build/test/pca build/desktop-font
+
 # What Orca itself speaks while the same keys are typed: every edit, the view and the shares.
 scripts/orca-check.sh build/test/pca build/orca
 

@@ -1,7 +1,13 @@
-// The window under a dark desktop theme keeps its designed light look.
+// The window under a dark desktop theme keeps its designed light look; a larger desktop font
+// enlarges every text outside the form and the picture, and those two alone.
 #include "WindowFixture.h"
 
+#include <QDialog>
+#include <QFontInfo>
 #include <QPalette>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <cmath>
 
 #include "platform/qt/FixedPalette.h"
@@ -74,6 +80,61 @@ TEST_F(DarkTheme, TheWindowKeepsItsLightFaceAndTheSharesStayLegible) {
     }
   EXPECT_GE(Contrast(darkest, form->window().qt->palette().color(QPalette::Window)), 4.5);
   EXPECT_EQ(darkest, Qt::black);
+  EXPECT_TRUE(reports.empty());
+}
+
+// The desktop's font at a large size, as a learner with low vision sets it for every program,
+// set before the window is made.
+class LargeDesktopFont : public WindowFixture {
+ protected:
+  void SetUp() override {
+    saved = QApplication::font();
+    QFont large("Liberation Serif");
+    large.setPixelSize(23);
+    QApplication::setFont(large);
+    WindowFixture::SetUp();
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    QApplication::setFont(saved);
+  }
+  static bool Desktops(const QWidget* w) {
+    return w && QFontInfo(w->font()).pixelSize() == 23 && w->font().family() == "Liberation Serif";
+  }
+  QFont saved;
+};
+
+TEST_F(LargeDesktopFont, TakenByTheHelpTheTableTheValueAndTheNoteNotByTheFormOrThePicture) {
+  ShowAt();
+  const QImage start = Picture();
+  EXPECT_EQ(QFontInfo(form->Label1->widget().qt->font()).pixelSize(), 13) << "the form's own size";
+  EXPECT_EQ(QFontInfo(form->Kl_A->widget().qt->font()).pixelSize(), 13);
+  QWidget* window = form->window().qt;
+
+  FocusChart();
+  Key(Qt::Key_Down);
+  EXPECT_TRUE(Desktops(window->findChild<QLabel*>("ChosenValue"))) << "the chosen value";
+  Key(Qt::Key_F1);
+  const auto* help = window->findChild<QDialog*>("Pomoc");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(Desktops(help->findChild<QTextBrowser*>())) << "the help";
+  EXPECT_EQ(help->width(), std::min(520 * 23 / 14, window->screen()->availableGeometry().width()))
+      << "wider for the larger text, within the screen";
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_T);
+  const auto* table = window->findChild<QDialog*>("TabelaDanych");
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(Desktops(table->findChild<QTableWidget*>())) << "the table";
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Picture(), start) << "none of it is drawn";
+
+  Edit(20, 70, 40);
+  form->Kl_A->Click();
+  Settle();
+  const QLabel* note = window->findChild<QLabel*>("ChangeNote");
+  ASSERT_TRUE(note && note->isVisible());
+  EXPECT_TRUE(Desktops(note)) << "the note on what the edit changed";
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "its whole text";
   EXPECT_TRUE(reports.empty());
 }
 

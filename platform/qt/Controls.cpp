@@ -62,7 +62,6 @@ PaintBoxWidget::PaintBoxWidget(TPaintBox& box, TForm& form, QWidget* parent)
   valueTag_->setAutoFillBackground(true);
   valueTag_->setFrameShape(QFrame::Box);
   valueTag_->setMargin(2);
-  valueTag_->setFont(ToQFont({"Arial", -13}));
   QPalette tag = valueTag_->palette();
   tag.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
   tag.setColor(QPalette::WindowText, palette().color(QPalette::ToolTipText));
@@ -86,6 +85,7 @@ void PaintBoxWidget::FollowChosenCell() {
     valueTag_->hide();
     return;
   }
+  valueTag_->setFont(QApplication::font());  // as the desktop has it now
   valueTag_->setText(QString::fromStdString(cell->Name));
   valueTag_->adjustSize();
   const QSize size = valueTag_->size();

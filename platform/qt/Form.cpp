@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +24,6 @@ void FormWindow::MakeNote() {
   note_->setFrameShape(QFrame::Box);
   note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   note_->setTextFormat(Qt::PlainText);
-  note_->setFont(ToQFont({"Arial", -13}));
   note_->setAutoFillBackground(true);
   QPalette paper = note_->palette();
   paper.setColor(QPalette::Window, paper.color(QPalette::Base));
@@ -51,6 +51,7 @@ void FormWindow::ShowNote(const std::string& text) {
   if (!note_) MakeNote();
   if (now == note_->text() && note_->isHidden() == now.isEmpty()) return;
   const int box = height() - NoteHeight();
+  note_->setFont(QApplication::font());  // the desktop's as it is now, not the form's
   note_->setText(now);
   note_->setVisible(!now.isEmpty());
   const int note = now.isEmpty() ? 0 : note_->heightForWidth(width());

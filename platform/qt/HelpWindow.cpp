@@ -2,11 +2,14 @@
 // scroll and a reader can walk, and a button that closes it, as Escape does.
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "platform/qt/QtWidgets.h"
@@ -48,7 +51,8 @@ void TForm::ShowHelp(const THelpText& help) {
   // Named by the title and described by its first sentence, which a reader speaks as it opens.
   if (!help.Sections.empty() && !help.Sections.front().Paragraphs.empty())
     text->setAccessibleDescription(QString::fromStdString(help.Sections.front().Paragraphs.front()));
-  text->setFont(ToQFont({"Arial", -14}));
+  // The desktop's own font and size, as the learner has set them for every program.
+  text->setFont(QApplication::font());
 
   auto* close = new QPushButton(QString::fromStdString(help.CloseCaption), dialog);
   close->setAutoDefault(false);
@@ -70,7 +74,11 @@ void TForm::ShowHelp(const THelpText& help) {
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(text);
   layout->addLayout(buttons);
-  dialog->resize(520, 460);
+  // Room for some 37 characters a line at the desktop's text size, within the screen.
+  const double scale = std::max(1.0, QFontInfo(text->font()).pixelSize() / 14.0);
+  QSize size(static_cast<int>(520 * scale), static_cast<int>(460 * scale));
+  if (const QScreen* screen = owner->screen()) size = size.boundedTo(screen->availableGeometry().size());
+  dialog->resize(size);
   // Once the dialog is gone, its owner is the active window again, with the focus where it was.
   QObject::connect(dialog, &QDialog::finished, owner, [this, owner, before, wantsTable] {
     QTimer::singleShot(0, owner, [this, owner, before, wantsTable] {

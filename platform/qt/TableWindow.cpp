@@ -78,7 +78,7 @@ class DataTableWindow final : public QDialog {
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::DoubleClicked);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setFont(ToQFont({"Arial", -13}));
+    grid_->setFont(QApplication::font());  // the desktop's own, as the window's labels have it
     note_ = new QLabel(this);
     note_->setWordWrap(true);
     message_ = new QLabel(this);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Application.h"
+#include "platform/web/ImageCanvasImpl.h"
 #include "platform/web/WebWidgets.h"
 
 namespace {
@@ -57,6 +58,13 @@ EMSCRIPTEN_KEEPALIVE void pca_undo(TForm* form) { form->DoUndo(); }
 EMSCRIPTEN_KEEPALIVE void pca_redo(TForm* form) { form->DoRedo(); }
 
 EMSCRIPTEN_KEEPALIVE void pca_viewport_changed(TForm* form) { ViewportChanged(*form); }
+
+// Forced colours on (`on` != 0, with the user's background and text colours as 0x00BBGGRR) or
+// off: the picture is painted anew in them.
+EMSCRIPTEN_KEEPALIVE void pca_forced_colours(TForm* form, int on, unsigned canvas, unsigned text) {
+  SetForcedColours(on != 0, canvas, text);
+  ColoursChanged(*form);
+}
 
 // Erases and paints the form's client paint box as a window paint does, for measuring.
 EMSCRIPTEN_KEEPALIVE void pca_repaint(TForm* form) {

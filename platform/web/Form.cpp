@@ -66,3 +66,8 @@ void TForm::Close() {}
 void ViewportChanged(TForm& form) {
   if (form.window().shown) FollowViewport(form, /*force=*/false);
 }
+
+void ColoursChanged(TForm& form) {
+  TForm::Window& w = form.window();
+  if (w.shown && w.clientPaintBox) RepaintBox(*w.clientPaintBox, form);
+}

@@ -6,7 +6,31 @@
 #include "platform/PictureRules.h"
 #include "platform/web/PageBridge.h"
 
-uint32_t ToPixel(TColor color) { return 0xFF000000u | ResolveColor(color); }
+namespace {
+
+// The user's own two colours, where the page is shown with forced colours: the picture's light
+// colours (the face, the frames' inside, the markers' fill) become the background, every other
+// one (lines, frames, marker edges, hatching, text) the text colour. Only the colours change.
+struct ForcedColours {
+  bool on = false;
+  uint32_t canvas = 0, text = 0;  // 0x00BBGGRR
+} forced;
+
+bool IsLight(TColor color) {
+  const TColor c = ResolveColor(color);
+  return c == ResolveColor(clBtnFace) || c == clWhite || c == clYellow;
+}
+
+}  // namespace
+
+void SetForcedColours(bool on, uint32_t canvas, uint32_t text) {
+  forced = {on, canvas & 0xFFFFFFu, text & 0xFFFFFFu};
+}
+
+uint32_t ToPixel(TColor color) {
+  if (forced.on) return 0xFF000000u | (IsLight(color) ? forced.canvas : forced.text);
+  return 0xFF000000u | ResolveColor(color);
+}
 
 std::optional<DeviceRaster> ImageCanvas::Impl::Raster() {
   if (pixels.empty()) return std::nullopt;
@@ -110,5 +134,5 @@ void ImageCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
   const Impl& d = *impl_;
   page::DrawText(impl_->pixels.data(), d.deviceWidth, d.deviceHeight, X * d.ratio,
                  (static_cast<double>(Y) + ascent) * d.ratio, d.ratio, font, pixels, Text.c_str(),
-                 ResolveColor(Font.Color));
+                 ToPixel(Font.Color) & 0xFFFFFFu);
 }

@@ -23,3 +23,7 @@ struct ImageCanvas::Impl {
 
 // A colour as a pixel of the picture.
 uint32_t ToPixel(TColor color);
+
+// Forced colours on (the user's background and text colours, 0x00BBGGRR) or off: the pictures
+// drawn from now on take them.
+void SetForcedColours(bool on, uint32_t canvas, uint32_t text);

@@ -41,3 +41,6 @@ void RepaintBox(TPaintBox& box, TForm& form);
 
 // The viewport changed size or device pixel ratio: follow it once the form is shown.
 void ViewportChanged(TForm& form);
+
+// The page's colours changed (forced colours on or off): the picture is painted anew.
+void ColoursChanged(TForm& form);

@@ -70,11 +70,12 @@ var PcaPage = {
   bind: function (handle, object) { this.objects[handle - 1] = object; },
   setId: function (handle, id) { this.element(handle).id = id; },
 
-  // A paint box's area is placed; its canvas takes its size from its picture.
+  // A paint box's area is placed; its canvas takes its size from its picture. Every control lies
+  // under the title line where the page has one.
   place: function (handle, left, top, width, height, visible) {
     var s = this.area(handle).style;
     s.left = left + 'px';
-    s.top = top + 'px';
+    s.top = top + this.titleHeight() + 'px';
     s.width = width + 'px';
     s.height = height + 'px';
     s.display = visible ? '' : 'none';
@@ -88,11 +89,22 @@ var PcaPage = {
   },
   setText: function (handle, text) { this.element(handle).textContent = text; },
   setHint: function (handle, text) { this.element(handle).title = text; },
-  // The window's caption: the tab's title and the page's heading.
+  // The window's caption: the tab's title and the page's heading. Shown inside another page's
+  // frame (a course page), where no title bar or tab tells it, the heading is a title line above
+  // the chart, which is drawn for the height left under it.
+  framed: (function () {
+    try { return window.self !== window.top; } catch (e) { return true; }
+  })(),
   setTitle: function (text) {
     document.title = text;
     var heading = document.getElementById('pca-caption');
-    if (heading) heading.textContent = text;
+    if (!heading) return;
+    heading.textContent = text;
+    if (this.framed) heading.className = 'pca-title';
+  },
+  titleHeight: function () {
+    var heading = this.framed && document.getElementById('pca-caption');
+    return heading ? Math.ceil(heading.getBoundingClientRect().height) : 0;
   },
   // "&" marks the access key: underlined, and announced to screen readers as Alt + that key. No
   // accesskey attribute: browsers that honour it themselves (WebKit) would also give the button
@@ -178,7 +190,7 @@ var PcaPage = {
   },
 
   viewportWidth: function () { return window.innerWidth; },
-  viewportHeight: function () { return window.innerHeight; },
+  viewportHeight: function () { return Math.max(0, window.innerHeight - this.titleHeight()); },
   // The note lies in the picture's empty band under its lowest part, `top` pixels down, where it
   // hides nothing: as many of its lines as the band holds, the last ending in "…" when there are
   // more. Clicked, tapped or focused it opens upwards to its whole text, over the picture as the
@@ -187,7 +199,8 @@ var PcaPage = {
   showNote: function (text, top) {
     var note = document.getElementById('pca-note');
     if (!note) return;
-    note.style.setProperty('--lines', Math.max(1, Math.floor((window.innerHeight - top - 5) / 16)));
+    var line = parseFloat(getComputedStyle(note).lineHeight) || 16;  // the browser's text size
+    note.style.setProperty('--lines', Math.max(1, Math.floor((this.viewportHeight() - top - 5) / line)));
     // After the chart in the keyboard's order, whose elements go last in main; moved at the
     // first description, long before it has anything to say.
     var region = note.parentNode;
@@ -203,6 +216,7 @@ var PcaPage = {
   form: 0,  // the main form, for measuring its paint (figures.js)
   listenToViewport: function (form) {
     this.form = form;
+    this.listenToColours(form);
     this.listenToHelpKeys(form);
     this.listenToUndoKeys(form);
     var changed = function () { _pca_viewport_changed(form); };
@@ -213,6 +227,34 @@ var PcaPage = {
       query.addEventListener('change', function () { changed(); watchRatio(); }, {once: true});
     };
     watchRatio();
+  },
+
+  // Forced colours (a high-contrast mode of the system or the browser): the picture is drawn in
+  // the user's background and text colours, the system colours Canvas and CanvasText, and its
+  // text without smoothing, so that it has those two colours alone; painted anew at each change.
+  // The user's colours may change while they stay forced (a dark scheme chosen): that repaints too.
+  crispText: false,
+  listenToColours: function (form) {
+    var query = window.matchMedia('(forced-colors: active)'), page = this, now = 'off';
+    var follow = function () {
+      var canvas = page.systemColour('Canvas'), text = page.systemColour('CanvasText');
+      var colours = query.matches ? canvas + ' ' + text : 'off';
+      if (colours === now) return;
+      now = colours;
+      page.crispText = query.matches;
+      _pca_forced_colours(form, query.matches ? 1 : 0, canvas, text);
+    };
+    query.addEventListener('change', follow);
+    window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', follow);
+    follow();
+  },
+  systemColour: function (name) {  // as 0x00BBGGRR
+    var probe = document.createElement('div');
+    probe.style.cssText = 'display: none; forced-color-adjust: none; color: ' + name;
+    document.body.appendChild(probe);
+    var rgb = (getComputedStyle(probe).color.match(/\d+/g) || [0, 0, 0]).map(Number);
+    probe.remove();
+    return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
   },
 
   // The picture: device pixels from the program's memory, its CSS size the logical one.
@@ -303,6 +345,7 @@ var PcaPage = {
       var row = pixels + ((top + j) * width + left) * 4;
       for (var i = 0; i < w; ++i) {
         var a = glyphs[(j * w + i) * 4 + 3];
+        if (this.crispText) a = a < 128 ? 0 : 255;
         if (a === 0) continue;
         var p = row + i * 4;
         heap[p] = (r * a + heap[p] * (255 - a) + 127) / 255;

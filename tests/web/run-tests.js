@@ -22,6 +22,7 @@ const access = require('./access-tests');
 const help = require('./help-tests');
 const undo = require('./undo-tests');
 const table = require('./table-tests');
+const style = require('./style-tests');
 
 let passed = 0, failed = 0, engine = '';
 function check(what, ok, detail) {
@@ -453,7 +454,7 @@ async function olderEngine(browser, url) {
 }
 
 async function runParts(browser, url) {
-  const only = process.env.PCA_WEB_ONLY;  // one part: first, desktop, keys, help, undo, table, tree, touch, zero, axe or storm
+  const only = process.env.PCA_WEB_ONLY;  // one part: first, desktop, keys, help, undo, table, style, tree, touch, zero, axe or storm
   if (!only || only === 'first') {
     for (const r of [1, 2].filter(r => browser.ratios.includes(r))) await firstPictureAndEdit(browser, url, r);
     if (browser.name === 'chromium') await olderEngine(browser, url);
@@ -472,6 +473,12 @@ async function runParts(browser, url) {
   if (!only || only === 'help') await help.helpAndValues(browser, url, t);
   if (!only || only === 'undo') await undo.undoAndRedo(browser, url, t);
   if (!only || only === 'table') await table.tableAndTypedValues(browser, url, t);
+  // The browser's text size, forced colours and frames, through chromium's own protocol.
+  if ((!only || only === 'style') && browser.name === 'chromium') {
+    await style.browserTextSize(browser, url, t);
+    await style.forcedColours(browser, url, t);
+    await style.framedTitle(browser, url, t);
+  }
   if ((!only || only === 'tree') && browser.name === 'chromium') await access.readerTree(browser, url, t);
   if (!only || only === 'touch') await access.touchEdit(browser, url, t);
   if (!only || only === 'zero') await allZeroTable(browser, url);

@@ -81,14 +81,16 @@ var PcaAccess = {
     this.rove(c);
     if (focused && c.chosen && document.activeElement !== c.chosen) c.chosen.focus({preventScroll: true});
     this.placeRing(c);
-    // The note is a live region of its own, told before the status: the view stays the last word.
     var band = 0;
     for (var k = 0; k < d.parts.length; ++k)
       band = Math.max(band, d.parts[k].box[3] + 2, d.parts[k].box[1] + d.parts[k].drawnPixels * 1.25);
     PcaPage.showNote(d.note || '', Math.ceil(band));
-    // The live region speaks each change of the status; its first text tells of no change.
-    var status = document.getElementById('chart-status');
-    if (status && was.status && d.status !== was.status) status.textContent = d.status;
+    // The live region speaks each change of the status; its first text tells of no change. A new
+    // note is told in the same message, before the view: two live regions changed together reach
+    // a reader in no fixed order, and the view is the last word.
+    var status = document.getElementById('chart-status'), note = d.note && d.note !== (was.note || '') ? d.note : '';
+    if (status && was.status && d.status !== was.status) status.textContent = note ? note + ' ' + d.status : d.status;
+    else if (status && note) status.textContent = note;
   },
 
   // One element in the keyboard's order: the chosen cell, or before one is chosen the first

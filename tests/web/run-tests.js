@@ -303,8 +303,9 @@ function readerView(page) {
                        e.children.length ? [...e.children].map(walk) : e.textContent];
     const about = document.getElementById(chart.getAttribute('aria-describedby')).textContent;
     const note = document.getElementById('pca-note').textContent;
+    const said = document.getElementById('chart-status').textContent;
     return JSON.stringify([walk(chart), note && about.endsWith(' ' + note) ? about.slice(0, -note.length - 1) : about,
-                           document.getElementById('chart-status').textContent]);
+                           note && said.startsWith(note + ' ') ? said.slice(note.length + 1) : said]);
   });
 }
 
@@ -417,7 +418,10 @@ async function storm(browser, url) {
     await setEveryCell(q.page, l, pattern);
     await q.page.mouse.click(104, l.buttonY);
     check('the components view is shown', !(await d.buttonShown(q.page)) && (await d.openBoxes(q.page)).length === 0, 'data view or a box');
-    pictures.push({ bytes: await d.pictureBytes(q), status: await q.page.textContent('#chart-status'),
+    // The status as it tells the view: a note on the edits, which tells each page's own history,
+    // comes before it.
+    const [said, note] = await q.page.evaluate(() => ['chart-status', 'pca-note'].map(id => document.getElementById(id).textContent));
+    pictures.push({ bytes: await d.pictureBytes(q), status: note && said.startsWith(note + ' ') ? said.slice(note.length + 1) : said,
                     reader: await readerView(q.page),
                     state: await q.page.evaluate(() => {
                       const c = document.getElementById('Ramka'), b = document.getElementById('Kl_A');

@@ -38,8 +38,9 @@ async function undoAndRedo(browser, url, t) {
   t.check('Ctrl+Z: each edit taken back to the table, the view and the picture before it, the start last',
           undone.join() === before.join(), undone.map((u, i) => u === before[i]).join());
   const said = await page.evaluate(() => document.getElementById('chart-status').textContent);
+  // A note on what the edits changed since the components were last shown may come first.
   t.check('the status tells what was undone, then the view',
-          /^Cofnięto: Zmienna 1, obserwacja 1: -?\d,\d\d\. Wykres składowych głównych\. Składowa 1: 59% wariancji/.test(said), said);
+          /^(Od ostatnio pokazanych składowych .*\. )?Cofnięto: Zmienna 1, obserwacja 1: -?\d,\d\d\. Wykres składowych głównych\. Składowa 1: 59% wariancji/.test(said), said);
   const redone = [];
   for (const k of ['Control+y', 'Control+Shift+z', 'Control+y', 'Control+Shift+z']) {
     await press(k);

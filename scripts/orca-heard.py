@@ -115,8 +115,10 @@ check("Alt+O: the components view is announced with both shares, last",
       and re.search(r"Składowa 1: \d+% wariancji, składowa 2: \d+% wariancji\.?$", alt_o[-1]) is not None)
 
 # The note on what the edits changed, spoken once as it appears: the one edited value, from
-# before Page Up to after Shift+Down.
-notes = [p for p in alt_o if "Od ostatnio pokazanych składowych zmieniona wartość: zmienna 3, obserwacja 5 z 0,12 na " in p]
+# before Page Up to after Shift+Down. Orca 48 also reads the focused chart's changed description
+# in full, which ends with the note; that phrase is the description's, not a second message.
+notes = [p for p in alt_o if "Od ostatnio pokazanych składowych zmieniona wartość: zmienna 3, obserwacja 5 z 0,12 na " in p
+         and "Na składową 1 najmocniej składają się" not in p]
 check("Alt+O: what the edits changed, spoken once, the edited value from 0,12 to its new value",
       alt_o, len(notes) == 1 and len(lowered) == 1
       and f"z 0,12 na {lowered[0]:.2f}".replace(".", ",") in notes[0])

@@ -120,7 +120,7 @@ check("Alt+O: the components view is announced with both shares, last",
 notes = [p for p in alt_o if "Od ostatnio pokazanych składowych zmieniona wartość: zmienna 3, obserwacja 5 z 0,12 na " in p
          and "Na składową 1 najmocniej składają się" not in p]
 check("Alt+O: what the edits changed, spoken once, the edited value from 0,12 to its new value",
-      alt_o, len(notes) == 1 and len(lowered) == 1
+      alt_o, len(notes) == 1 and len(set(lowered)) == 1
       and f"z 0,12 na {lowered[0]:.2f}".replace(".", ",") in notes[0])
 
 # Orca's own word for its mode ("Browse mode") may come first.

@@ -16,6 +16,14 @@ def find_app():
     sys.exit("FAILED: pca is not on the accessibility bus")
 
 
+def text_of(node):
+    """The node's text, or "" where it has no text interface."""
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
 def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 

@@ -6,9 +6,7 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
-from atspi_tree import find, find_app
+from atspi_tree import find, find_app, text_of
 
 pca = find_app()
 time.sleep(1)
@@ -24,12 +22,6 @@ if help_window is None:
     print([w.name for w in pca if w is not None])
     sys.exit("FAILED: F1 opened no help")
 
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
 
 
 text = find(help_window, lambda n: text_of(n).startswith("Co pokazuje"))

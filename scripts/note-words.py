@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from atspi_tree import find, find_app
+from atspi_tree import find, find_app, text_of
 
 window_id = sys.argv[2]
 
@@ -25,12 +25,6 @@ def keys(*names, refocus=True):
         time.sleep(0.15)
     time.sleep(0.5)
 
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
 
 
 def words(pca, step):

@@ -199,8 +199,10 @@ var PcaPage = {
   showNote: function (text, top) {
     var note = document.getElementById('pca-note');
     if (!note) return;
-    var line = parseFloat(getComputedStyle(note).lineHeight) || 16;  // the browser's text size
-    note.style.setProperty('--lines', Math.max(1, Math.floor((this.viewportHeight() - top - 5) / line)));
+    if (text) {  // its lines at the browser's text size; no style is read while there is no note
+      var line = parseFloat(getComputedStyle(note).lineHeight) || 16;
+      note.style.setProperty('--lines', Math.max(1, Math.floor((this.viewportHeight() - top - 5) / line)));
+    }
     // After the chart in the keyboard's order, whose elements go last in main; moved at the
     // first description, long before it has anything to say.
     var region = note.parentNode;
@@ -237,12 +239,12 @@ var PcaPage = {
   listenToColours: function (form) {
     var query = window.matchMedia('(forced-colors: active)'), page = this, now = 'off';
     var follow = function () {
-      var canvas = page.systemColour('Canvas'), text = page.systemColour('CanvasText');
-      var colours = query.matches ? canvas + ' ' + text : 'off';
-      if (colours === now) return;
+      var on = query.matches, canvas = on ? page.systemColour('Canvas') : 0, text = on ? page.systemColour('CanvasText') : 0;
+      var colours = on ? canvas + ' ' + text : 'off';
+      if (colours === now) return;  // nothing to read or paint at start without forced colours
       now = colours;
-      page.crispText = query.matches;
-      _pca_forced_colours(form, query.matches ? 1 : 0, canvas, text);
+      page.crispText = on;
+      _pca_forced_colours(form, on ? 1 : 0, canvas, text);
     };
     query.addEventListener('change', follow);
     window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', follow);

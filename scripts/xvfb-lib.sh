@@ -15,7 +15,10 @@ start_display() {
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 && { trap stop_all EXIT; return 0; }
+    # The server that answers must be ours: one just stopped on this number (the previous
+    # check's) may still answer while ours gave up on its lock, and a program started on it dies.
+    sleep 0.2
+    xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && { trap stop_all EXIT; return 0; }
     kill "$XVFB_PID" 2>/dev/null
   done
   echo "no free X display for Xvfb" >&2

@@ -7,6 +7,8 @@
 const { spawn } = require('child_process');
 const fs = require('fs');
 const net = require('net');
+const os = require('os');
+const path = require('path');
 const { DrivenPage } = require('./driven-page');
 
 const kButtons = { left: 0, middle: 1, right: 2 };
@@ -34,17 +36,25 @@ function freePort() {
 // every request fails after this long instead.
 const kAnswerTimeout = 60000;
 
+// The driver's JSON answer, or an error after so many milliseconds. An abort signal would not do:
+// on Node 18 a fetch forgets its signal once the garbage collector has run, and waits for ever.
+function answerWithin(ms, url, options) {
+  let timer;
+  const late = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error(`no answer within ${ms / 1000} s`)), ms); });
+  const answer = fetch(url, options).then(response => response.json());
+  answer.catch(() => { /* given up on; the driver's end closes it */ });
+  return Promise.race([answer, late]).finally(() => clearTimeout(timer));
+}
+
 class WebKitPage extends DrivenPage {
   constructor(base, id, width, height) {
     super(width, height);
     this.url = `${base}/session/${id}`;
   }
   async command(method, path, body) {
-    const response = await fetch(this.url + path, {
+    const reply = await answerWithin(kAnswerTimeout, this.url + path, {
       method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(kAnswerTimeout),
     }).catch(e => { throw new Error(`WebDriver ${path}: no answer (${e.message})`); });
-    const reply = await response.json();
     if (reply.value && reply.value.error) throw new Error(`WebDriver ${path}: ${reply.value.error}: ${reply.value.message}`);
     return reply.value;
   }
@@ -90,39 +100,74 @@ class WebKitPage extends DrivenPage {
   }
 }
 
-async function launch() {
+// The driver, its browsers in its own process group (so that a browser that never came up goes
+// with it), and what it printed, for the log of a session that did not start.
+async function startDriver() {
   const port = await freePort();
-  const driver = spawn(process.env.PCA_WEBKITDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  const log = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pca-webkit-')), 'driver.log');
+  const out = fs.openSync(log, 'w');
+  const driver = spawn(process.env.PCA_WEBKITDRIVER || '/usr/bin/WebKitWebDriver', [`--port=${port}`],
+                       { stdio: ['ignore', out, out], detached: true });
+  fs.closeSync(out);
   const base = `http://127.0.0.1:${port}`;
   for (let i = 0; ; ++i) {
     try { if ((await (await fetch(base + '/status')).json()).value.ready) break; } catch (e) { /* not yet up */ }
     if (i > 200) throw new Error('WebKitWebDriver did not start');
     await new Promise(r => setTimeout(r, 50));
   }
+  const stop = () => {
+    try { process.kill(-driver.pid, 'SIGKILL'); } catch (e) { /* gone already */ }
+    fs.rmSync(path.dirname(log), { recursive: true, force: true });
+  };
+  const printed = () => fs.readFileSync(log, 'utf8').trim().split('\n').slice(-10).join('\n');
+  return { base, stop, printed };
+}
+
+// A new session is a new browser, up in a second or two. Rarely (once on the CI machine so far,
+// in the middle of a run) the driver never answers: the browser did not come up. That is the
+// machine's, not the page's: the driver is then started afresh and asked once more, in the log.
+const kSessionTimeout = 30000;
+async function newSession(base) {
+  const answer = await answerWithin(kSessionTimeout, base + '/session', {
+    method: 'POST', headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ capabilities: { alwaysMatch: {
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': {
+        binary: miniBrowser(),
+        args: ['--automation'],
+      },
+    } } }),
+  }).catch(e => { throw Object.assign(new Error(`no WebKit session: no answer from WebKitWebDriver (${e.message})`), { noAnswer: true }); });
+  const reply = answer.value;
+  if (!reply.sessionId) throw new Error('no WebKit session: ' + JSON.stringify(reply));
+  return reply.sessionId;
+}
+
+async function launch() {
+  let driver = await startDriver();
   return {
     name: 'webkit', ratios: [1], outside: false, buttons: ['left'],
     async open(url, width, height, ratio) {
       if (ratio !== 1) throw new Error('WebKitWebDriver sets no device pixel ratio');
-      const response = await fetch(base + '/session', {
-        method: 'POST', headers: { 'Content-Type': 'application/json' }, signal: AbortSignal.timeout(kAnswerTimeout),
-        body: JSON.stringify({ capabilities: { alwaysMatch: {
-          browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': {
-            binary: miniBrowser(),
-            args: ['--automation'],
-          },
-        } } }),
-      }).catch(e => { throw new Error(`no WebKit session: no answer from WebKitWebDriver (${e.message})`); });
-      const reply = (await response.json()).value;
-      if (!reply.sessionId) throw new Error('no WebKit session: ' + JSON.stringify(reply));
-      const page = new WebKitPage(base, reply.sessionId, width, height);
+      let id;
+      try {
+        id = await newSession(driver.base);
+      } catch (e) {
+        if (!e.noAnswer) throw e;
+        console.log(`webkit: ${e.message}; the driver printed:\n${driver.printed() || '(nothing)'}\n` +
+                    'webkit: the driver started afresh and asked once more');
+        driver.stop();
+        driver = await startDriver();
+        id = await newSession(driver.base);
+      }
+      const page = new WebKitPage(driver.base, id, width, height);
       await page.command('POST', '/url', { url: 'about:blank' });
       await page.setViewportSize({ width, height });
       await page.command('POST', '/url', { url });
       const context = { close: () => page.command('DELETE', '') };
       return { context, page, problems: [], problemList: () => page.pageProblems() };
     },
-    close: async () => { driver.kill(); },
+    close: async () => { driver.stop(); },
   };
 }
 
